@@ -1,0 +1,133 @@
+#include "platform/sdl/Window.h"
+
+#include "platform/Application.h"
+#include "platform/sdl/Input.h"
+
+#include <SDL_image.h>
+
+#include <chrono>
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr Size SmallestWindow{StageWidth / 4, StageHeight / 4};
+
+/// The stage's own size, or as much of it as fits the desktop beside the window's borders.
+Size openingSize(Size borders) {
+    SDL_Rect desktop{0, 0, StageWidth, StageHeight};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const Size room{std::min(desktop.w - borders.width, StageWidth),
+                    std::min(desktop.h - borders.height, StageHeight)};
+    return Viewport(room).area().size();
+}
+
+SDL_Window* createWindow(const std::string& title) {
+    const Size size = openingSize({});
+    // Hidden at first, because creating the renderer may replace the native window.
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        throw Error("cannot open a window");
+    }
+    return window;
+}
+
+SDL_Renderer* createRenderer(SDL_Window& window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, 0);
+    if (!renderer) {
+        throw Error("cannot draw in the window");
+    }
+    return renderer;
+}
+
+/// How wide the borders are is known only once the window is shown.
+void makeRoomForBorders(SDL_Window& window) {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    SDL_GetWindowBordersSize(&window, &top, &left, &bottom, &right);
+    if (const Size size = openingSize({left + right, top + bottom}); size != openingSize({})) {
+        SDL_SetWindowSize(&window, size.width, size.height);
+    }
+}
+
+} // namespace
+
+Window::Video::Video() {
+    // Left to itself SDL falls back to an invisible display, and the game would run unseen. Wayland's
+    // library complains on stderr when it is tried without a runtime folder.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        throw Error("cannot open a display");
+    }
+    // There is nothing to type, so no input method or on-screen keyboard should come up.
+    SDL_StopTextInput();
+}
+
+Window::Window(const Options& options)
+    : fonts(options.dataFolder / "fonts"), window(createWindow(options.title)),
+      sdlRenderer(createRenderer(*window)), canvas(*sdlRenderer, fonts, options.stageColor) {
+    if (const Surface icon{IMG_Load((options.dataFolder / "assets/icon.png").c_str())}) {
+        SDL_SetWindowIcon(window.get(), icon.get());
+    }
+    SDL_SetWindowMinimumSize(window.get(), SmallestWindow.width, SmallestWindow.height);
+    SDL_ShowWindow(window.get());
+    makeRoomForBorders(*window);
+}
+
+void Window::run(Application& application) {
+    Clock& clock = application.clock;
+    const auto epoch = std::chrono::steady_clock::now() - clock.now();
+    const auto now = [epoch] {
+        return std::chrono::floor<Duration>(std::chrono::steady_clock::now() - epoch);
+    };
+
+    while (!application.exited()) {
+        if (std::exchange(exposed, false) || application.stage.needsFrame()) {
+            showFrame(application.stage);
+        }
+        constexpr int Forever = -1;
+        const auto deadline = clock.nextDeadline();
+        const int timeout =
+            deadline ? static_cast<int>(std::max(*deadline - now(), Duration::zero()).count()) : Forever;
+
+        SDL_Event event;
+        bool hasEvent = SDL_WaitEventTimeout(&event, timeout) != 0;
+        // Before the events, so that timers that they start count from now.
+        clock.advanceTo(now());
+        for (; hasEvent && !application.exited(); hasEvent = SDL_PollEvent(&event) != 0) {
+            handle(event, application);
+            // Completes the image loads that the event asked for, so that no frame lacks them.
+            clock.advanceTo(clock.now());
+        }
+    }
+}
+
+void Window::showFrame(Stage& stage) {
+    canvas.drawFrame(stage);
+    SDL_RenderPresent(sdlRenderer.get());
+    ++frameCount;
+}
+
+void Window::handle(const SDL_Event& event, Application& application) {
+    if (event.type == SDL_RENDER_DEVICE_RESET) {
+        canvas.dropTextures();
+        exposed = true;
+    } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+        exposed = true;
+    }
+    Size size;
+    SDL_GetWindowSize(window.get(), &size.width, &size.height);
+    dispatch(event, size, application);
+}
+
+} // namespace platform::sdl
