@@ -1,0 +1,121 @@
+#include "board/Switch.h"
+#include "platform/ScrollPane.h"
+#include "screens/OptionScreen.h"
+#include "screens/Settings.h"
+#include "tests/support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace platform;
+using testing::ElementsAre;
+
+namespace {
+
+struct Screens : GameTest {
+    /// The badge or lock on a level's button, or an empty text.
+    std::string iconOf(int level) {
+        const Snapshot snapshot = look();
+        const Snapshot::Item* next = snapshot.find("Level " + std::to_string(level)) + 1;
+        return next->name.ends_with(".png") ? next->name : "";
+    }
+};
+
+TEST_F(Screens, FiveLevelsBeyondTheCountOfWinsAreOpenAndALockHidesABadge) {
+    device.files.contents[StoreFile] =
+        R"({"levelsWon":[false,false,true,false,false,false,false,false,true]})";
+    launch();
+    wait(Kessvale::StartUpDelay);
+    EXPECT_EQ(iconOf(1), "");
+    EXPECT_EQ(iconOf(2), "y60.png");
+    EXPECT_EQ(iconOf(7), "");
+    EXPECT_EQ(iconOf(8), "l.png");
+
+    tap("Level 8");
+    EXPECT_TRUE(shows("Level 8 is locked"));
+    tap("Done");
+    tap("Level 7");
+    EXPECT_TRUE(trainsRun());
+}
+
+TEST_F(Screens, LastRowOfTheListScrollsFullyIntoView) {
+    atList();
+    pointers().wheel({800, 500}, 10'000);
+    const Rect label = look().find("Level 220")->area;
+    EXPECT_EQ(label.x, 500);
+    EXPECT_EQ(label.y + find<ScrollPane>()->scrollPosition(), 7282 + 148);
+    EXPECT_LE(label.y - 148 + 208, StageHeight);
+}
+
+TEST_F(Screens, DialogsKeepTapsDragsAndTheWheelFromWhatLiesBeneath) {
+    atList();
+    tap("Level 20");
+    tap("Level 1");
+    drag({100, 1000}, {100, 300}, 100ms);
+    pointers().wheel({100, 1000}, 500);
+    EXPECT_EQ(find<ScrollPane>()->scrollPosition(), 0);
+    tap("Done");
+
+    tap("Level 1");
+    tap(find<Switch>()->position() + Point{1, 1});
+    tap("Menu");
+    settle();
+    EXPECT_EQ(find<Switch>()->active, 0);
+    EXPECT_FALSE(menuShown());
+}
+
+TEST_F(Screens, EndDialogKeepsItsButtonsInPlaceAndOffersTheNextLevelOnlyAfterAWin) {
+    atList();
+    startLevel(2);
+    play({});
+    const Snapshot lost = look();
+    EXPECT_FALSE(lost.shows("Next Level"));
+    tap("Replay Level");
+    ASSERT_TRUE(playToWin());
+    const Snapshot won = look();
+    for (const char* label : {"Replay Level", "Home Screen"}) {
+        EXPECT_EQ(won.find(label)->area, lost.find(label)->area);
+    }
+    EXPECT_EQ((won.find("You have Won!") + 1)->name, "Next Level") << "no sentence of the earlier loss";
+    tap("Home Screen");
+    EXPECT_TRUE(listShown());
+}
+
+TEST_F(Screens, LanguageChangesTheOptionsAtOnceAndOtherScreensWhenTheyAreNextBuilt) {
+    atList();
+    openPage("Options");
+    EXPECT_TRUE(OptionScreen::diff1->selected());
+    tap("Español");
+    EXPECT_TRUE(shows("Kessvale Opciones") && shows("Idioma") && shows("English"));
+    tap("Reanudar Juego");
+    settle();
+
+    tap("Level 12");
+    EXPECT_TRUE(shows("Nivel 12 está bloqueado") && shows("Este está bloqueado."));
+    tap("Terminado");
+    tap("Level 1");
+    EXPECT_TRUE(shows("Kessvale - Nivel 1") && shows("azules a la estacion azul."));
+    tap("Terminado");
+    play({});
+    EXPECT_TRUE(shows("Un tren azul se ha ido a la estación equivocada"));
+
+    openPage("Opciones");
+    EXPECT_TRUE(OptionScreen::diff2->selected() && !OptionScreen::diff1->selected());
+    tap("English");
+    tap("Resume Game");
+    settle();
+    EXPECT_TRUE(shows("Nivel 1") && shows("Has perdido"));
+}
+
+TEST_F(Screens, AboutPageOpensItsLinksAndStays) {
+    atList();
+    openPage("About");
+    for (const char* link : {"Email Help", "Kessvale Website", "Quorlin on FaceBook"}) {
+        tap(link);
+        settle();
+    }
+    EXPECT_THAT(device.openedUrls, ElementsAre(std::string("mailto:") + settings::SupportAddress +
+                                                   "?subject=Support%20for%20Kessvale%202.8%20on%20Android",
+                                               settings::WebsiteUrl, settings::SocialUrl));
+}
+
+} // namespace
