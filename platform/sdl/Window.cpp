@@ -42,8 +42,8 @@ SDL_Renderer* createRenderer(SDL_Window& window) {
     return renderer;
 }
 
-/// How wide the borders are is known only once the window is shown.
-void makeRoomForBorders(SDL_Window& window) {
+/// Returns false while the window manager has not yet said how wide the borders are.
+bool makeRoomForBorders(SDL_Window& window) {
     int top = 0;
     int left = 0;
     int bottom = 0;
@@ -52,6 +52,7 @@ void makeRoomForBorders(SDL_Window& window) {
     if (const Size size = openingSize({left + right, top + bottom}); size != openingSize({})) {
         SDL_SetWindowSize(&window, size.width, size.height);
     }
+    return top + left + bottom + right > 0;
 }
 
 } // namespace
@@ -80,7 +81,6 @@ Window::Window(const Options& options)
     }
     SDL_SetWindowMinimumSize(window.get(), SmallestWindow.width, SmallestWindow.height);
     SDL_ShowWindow(window.get());
-    makeRoomForBorders(*window);
 }
 
 void Window::run(Application& application) {
@@ -118,6 +118,9 @@ void Window::showFrame(Stage& stage) {
 }
 
 void Window::handle(const SDL_Event& event, Application& application) {
+    if (event.type == SDL_WINDOWEVENT && !bordersFit) {
+        bordersFit = makeRoomForBorders(*window);
+    }
     if (event.type == SDL_RENDER_DEVICE_RESET) {
         canvas.dropTextures();
         exposed = true;

@@ -48,6 +48,7 @@ private:
     SdlCanvas canvas;
     /// The window has lost what it showed, although the stage has not changed.
     bool exposed = true;
+    bool bordersFit = false;
     std::size_t frameCount = 0;
 };
 
