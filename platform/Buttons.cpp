@@ -7,7 +7,7 @@ namespace {
 constexpr Color Accent = Color::rgb(0x2F6F9F);
 constexpr Color PlainFace = Color::rgb(0xFCFCFA);
 constexpr int CornerRadius = 22;
-constexpr int RimWidth = 3;
+constexpr int RimWidth = 4;
 
 constexpr int DialInset = 26;
 constexpr int DialSize = 44;
