@@ -13,10 +13,12 @@ void Kessvale::showNavigation() {
     // A bar that is still on its way up simply turns round.
     if (!menuUI->visible()) {
         drop(menuUI);
-        menuUI = add<MenuBar>();
+        menuUI = std::make_shared<MenuBar>();
         menuUI->setVisible(true);
         mLink->setY(MenuLink::HiddenY);
     }
+    // Also a bar that is kept: the tab or an overlay may have come above it since it was built.
+    addChild(menuUI);
     barRemoval.stop();
     menuUI->slideTo(MenuBar::ShownY, SlideTime);
     mLink->slideTo(MenuLink::ShownY, SlideTime);

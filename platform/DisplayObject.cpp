@@ -59,6 +59,10 @@ void DisplayObject::cancelSlide() {
     slide.reset();
 }
 
+bool DisplayObject::slidingTo(int targetY) const {
+    return slide && slide->targetY == targetY;
+}
+
 void DisplayObject::finishSlide() {
     const Handler completion = std::move(slide->completion);
     setY(slide->targetY);

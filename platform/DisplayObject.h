@@ -37,6 +37,7 @@ public:
     void slideTo(int targetY, Duration duration, Handler completion = {});
     void cancelSlide();
     bool sliding() const { return slide != nullptr; }
+    bool slidingTo(int targetY) const;
 
     /// An invisible object is not drawn and takes no taps, and neither do its children.
     bool visible() const { return shown; }

@@ -10,6 +10,7 @@ EndGameDialog::EndGameDialog(bool win, platform::Handler CloseNextGame, platform
         addButton(Lang::NextLevel(), std::move(CloseNextGame));
     } else {
         addLineAsButton(getSubText());
+        lossGuard.start();
     }
     addButton(Lang::ReplayLevel(), std::move(CloseReplayGame));
     addButton(Lang::HomeScreen(), std::move(closeDialogMainMenu));
@@ -23,4 +24,8 @@ std::string EndGameDialog::getSubText() {
     case loss::Derailment: return Lang::CrashReason3(train);
     default: return {};
     }
+}
+
+platform::DisplayObject* EndGameDialog::hitTest(platform::Point point) {
+    return lossGuard.running() ? this : Dialog::hitTest(point);
 }

@@ -22,6 +22,7 @@ MenuBar::MenuBar() {
     addButton(Lang::About(), "i.png", [] { Kessvale::self->showAbout(); });
     if (Kessvale::boardIsCurrentPage()) {
         addButton(Lang::RestartLevel(), "restart.png", [] { Kessvale::self->restartLevel(); });
+        restartButton = children().back().get();
     }
 }
 
@@ -38,4 +39,11 @@ void MenuBar::redraw() {
     paint(Box{localBounds(), palette::Menu, CornerRadius});
     // Squares off the top corners.
     paint(Box{{0, -100, StageWidth, 140}, palette::Menu});
+}
+
+/// Restart Level comes down where the tab was, so a double click on the tab would throw the run away. Until
+/// the bar is down, a press there falls on the bar itself.
+DisplayObject* MenuBar::hitTest(Point point) {
+    DisplayObject* hit = Component::hitTest(point);
+    return hit && hit == restartButton && slidingTo(ShownY) ? this : hit;
 }

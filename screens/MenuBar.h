@@ -15,7 +15,10 @@ public:
 
 protected:
     void redraw() override;
+    platform::DisplayObject* hitTest(platform::Point point) override;
 
 private:
     void addButton(std::string title, const std::string& icon, platform::Handler handler);
+
+    const platform::DisplayObject* restartButton = nullptr;
 };

@@ -72,8 +72,8 @@ step_shows() {
 
 # In level 1: throws the switch when a train of that colour is on the line that leads to it.
 switch_for() {
-    await step_shows "$1" 500x40+390+538
-    click 964 558
+    await step_shows "$1" 40x500+816+340
+    click 836 942
     kill -CONT "$game"
 }
 
@@ -125,8 +125,9 @@ await dialog_shown
 click 834 434
 await board_shown
 await dialog_shown
-click 834 680
-await list_shown
+# The buttons take no press in the first moments after a loss. Once the list is back, this spot is a gap in it.
+home_screen() { click 950 680 && list_shown; }
+await home_screen
 
 echo "Open a link, and switch to Spanish"
 choose_from_menu 1158

@@ -45,7 +45,7 @@ TEST_F(LevelPlay, ReplayAndRestartSkipTheHintAndLeaveNothingOfTheLastTry) {
     const auto fresh = Kessvale::self->children().size();
     for (const bool replay : {true, false}) {
         if (replay) {
-            play({});
+            playToLose();
             tap("Replay Level");
         } else {
             ticks(100);
@@ -54,6 +54,32 @@ TEST_F(LevelPlay, ReplayAndRestartSkipTheHintAndLeaveNothingOfTheLastTry) {
         settle();
         EXPECT_EQ(Kessvale::self->children().size(), fresh);
         EXPECT_TRUE(trainsRun());
+    }
+}
+
+TEST_F(LevelPlay, ButtonsIgnoreAPressInTheFirst400msAfterALossButNotAfterAWin) {
+    struct Case {
+        platform::Duration pressedAt;
+        platform::Duration held;
+        bool acts;
+    };
+    for (const std::string button : {"Replay Level", "Home Screen"}) {
+        for (const auto& [pressedAt, held, acts] :
+             {Case{0ms, 0ms, false}, {399ms, 0ms, false}, {350ms, 100ms, false}, {400ms, 0ms, true}}) {
+            atList();
+            startLevel(2);
+            play({});
+            ASSERT_TRUE(shows(button));
+            const platform::Point point = look().find(button)->area.centre();
+            wait(pressedAt);
+            drag(point, point, held);
+            EXPECT_EQ(shows("You have Lost"), !acts) << button << " at " << pressedAt.count();
+        }
+        atList();
+        startLevel(2);
+        ASSERT_TRUE(playToWin());
+        tap(button);
+        EXPECT_FALSE(find<EndGameDialog>()) << button;
     }
 }
 

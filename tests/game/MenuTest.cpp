@@ -82,6 +82,41 @@ TEST_F(Pausing, BarThatIsReopenedOnItsWayUpComesBackAndStays) {
     EXPECT_FALSE(trainsRun());
 }
 
+TEST_F(Pausing, DoubleClickOnTheTabOpensTheMenuAndDoesNotRestart) {
+    constexpr Point OnTab{1568, 28};
+    for (const auto& [gap, held] : {std::pair{130ms, 0ms}, {299ms, 0ms}, {250ms, 100ms}}) {
+        SCOPED_TRACE(gap.count());
+        inLevel();
+        ticks(100);
+        tap(OnTab);
+        wait(gap);
+        drag(OnTab, OnTab, held);
+        settle();
+        EXPECT_TRUE(menuShown());
+        EXPECT_TRUE(shows("tt.png"));
+        EXPECT_FALSE(trainsRun());
+
+        tap(OnTab);
+        EXPECT_FALSE(shows("tt.png")) << "once the bar is down, the same spot restarts";
+    }
+}
+
+TEST_F(Pausing, ReopenedBarLiesAboveWhatHasComeSince) {
+    for (const std::string button : {"About", "How to Play"}) {
+        inLevel();
+        choose(button);
+        wait(100ms);
+        if (button == "About") {
+            press(Back);
+            tap("Menu");
+        } else {
+            press(Menu);
+        }
+        settle();
+        EXPECT_EQ(Kessvale::self->children().back().get(), find<MenuBar>()) << button;
+    }
+}
+
 TEST_F(Pausing, OverlayHoldsThePauseUntilItHasGoneAndTheMenuIsClosedAgain) {
     inLevel();
     openPage("How to Play");

@@ -78,7 +78,7 @@ TEST_F(Progress, IsSavedOnItsOccasionsAndNoOthers) {
     const auto newSaves = [&] { return saves() - std::exchange(counted, saves()); };
 
     inLevel();
-    play({});
+    playToLose();
     tap("Replay Level");
     choose("Restart Level");
     settle();

@@ -62,7 +62,9 @@ private:
     void act() {
         const int roll = below(100);
         if (roll < 18) {
+            const bool opens = !find<MenuBar>() || find<MenuBar>()->y() != MenuBar::ShownY;
             pressKey(key::Menu, "Menu");
+            EXPECT_TRUE(!opens || barIsOnTop());
         } else if (roll < 30) {
             // Mostly not the Back that exits, or runs would be short.
             if (Kessvale::newActivePage != page::List || find<HowToPlay>() || chance(10)) {
@@ -82,9 +84,14 @@ private:
         } else {
             const Point point = somewhere();
             log << "tap " << point.x << ' ' << point.y << '\n';
+            const auto* tab = dynamic_cast<MenuLink*>(stage().objectAt(point));
+            const bool opens = tab && tab->y() < 0;
             tap(point);
+            EXPECT_TRUE(!opens || barIsOnTop());
         }
     }
+
+    static bool barIsOnTop() { return Kessvale::self->children().back().get() == find<MenuBar>(); }
 
     void pressKey(int code, const char* name) {
         log << name << '\n';

@@ -58,7 +58,7 @@ TEST_P(Catalogue, EveryLevelIsLostUntouchedAndWonByItsTapsAtAPersonsPace) {
             EXPECT_EQ(record.hint.value().name, "Level" + std::to_string(level));
             tap("Done");
         }
-        ASSERT_FALSE(play({}));
+        ASSERT_TRUE(playToLose());
         tap("Replay Level");
 
         std::vector<TapRecord> entries;

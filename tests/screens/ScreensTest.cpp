@@ -1,6 +1,8 @@
+#include "board/Station.h"
 #include "board/Switch.h"
 #include "platform/ScrollPane.h"
 #include "screens/OptionScreen.h"
+#include "screens/Palette.h"
 #include "screens/Settings.h"
 #include "tests/support/GameTest.h"
 
@@ -63,10 +65,29 @@ TEST_F(Screens, DialogsKeepTapsDragsAndTheWheelFromWhatLiesBeneath) {
     EXPECT_FALSE(menuShown());
 }
 
+TEST_F(Screens, FirstHintLeavesTheSwitchAndTheStationsInView) {
+    struct PanelFinder : Snapshot {
+        using Snapshot::draw;
+        void draw(const Box& box) override { panel = box.color == palette::DialogPanel ? box.area : panel; }
+        Rect panel;
+    } finder;
+    atList();
+    tapLevel(1);
+    stage().render(finder);
+    ASSERT_GT(finder.panel.height, 0);
+
+    const Rect coveredCentres = finder.panel.grown(grid::HalfCell);
+    for (const auto& track : Kessvale::boxList) {
+        if (dynamic_cast<Switch*>(track.get()) || dynamic_cast<Station*>(track.get())) {
+            EXPECT_FALSE(coveredCentres.contains(track->position() + track->localBounds().centre()));
+        }
+    }
+}
+
 TEST_F(Screens, EndDialogKeepsItsButtonsInPlaceAndOffersTheNextLevelOnlyAfterAWin) {
     atList();
     startLevel(2);
-    play({});
+    playToLose();
     const Snapshot lost = look();
     EXPECT_FALSE(lost.shows("Next Level"));
     tap("Replay Level");

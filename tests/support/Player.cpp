@@ -3,6 +3,7 @@
 #include "board/Engine.h"
 #include "levels/Catalogue.h"
 #include "platform/ScrollPane.h"
+#include "screens/EndGameDialog.h"
 #include "screens/Hint.h"
 #include "texts/Lang.h"
 
@@ -67,6 +68,12 @@ bool Player::play(const std::vector<TapRecord>& taps, const std::function<void(i
 
 bool Player::playToWin() {
     return play(findLevel(Kessvale::self->currentLevel).value().taps);
+}
+
+bool Player::playToLose() {
+    play({});
+    wait(EndGameDialog::LossGuardTime);
+    return Kessvale::levelLost;
 }
 
 bool Player::trainsRun() {

@@ -34,6 +34,9 @@ public:
     bool play(const std::vector<TapRecord>& taps, const std::function<void(int)>& afterTick = {});
     /// Plays the level that has just started with the taps of its own file.
     bool playToWin();
+    /// Leaves the level untouched to its end, and waits until the dialog takes taps. Returns whether it was
+    /// lost.
+    bool playToLose();
 
     /// Lets one tick pass, and tells whether any engine moved or counted down in it.
     bool trainsRun();
