@@ -1,7 +1,8 @@
 # What the game needs besides code: pictures and fonts beside the program, and the levels inside it.
 
-# Both as seen from the program's own folder.
-set(BUILT_DATA_FOLDER data)
+# Both as seen from the program's own folder. The first is tried first, also by an installed program, so it has
+# a name that nothing else in a bin folder would.
+set(BUILT_DATA_FOLDER kessvale-build-data)
 file(RELATIVE_PATH INSTALLED_DATA_FOLDER ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/kessvale)
 
 find_path(KESSVALE_FONT_FOLDER Roboto-Regular.ttf
@@ -30,7 +31,8 @@ endmacro()
 
 file(GLOB pictures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.png)
 copy_data(assets ${pictures})
-copy_data(fonts ${KESSVALE_FONT_FOLDER}/Roboto-Regular.ttf ${KESSVALE_FONT_FOLDER}/Roboto-Bold.ttf)
+copy_data(fonts ${KESSVALE_FONT_FOLDER}/Roboto-Regular.ttf ${KESSVALE_FONT_FOLDER}/Roboto-Bold.ttf
+    ${PROJECT_SOURCE_DIR}/assets/Roboto-LICENSE.txt)
 add_custom_target(kessvale_data DEPENDS ${data_files})
 
 file(GLOB level_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/levels/catalogue/*.level)

@@ -19,7 +19,7 @@ public:
     /// Always gives a store, if only one that holds nothing and cannot be flushed.
     virtual std::unique_ptr<Store> openStore(const std::string& name) = 0;
 
-    /// The two-letter code of the user's language, or an empty text.
+    /// The code of the user's language, such as "es", or an empty text.
     virtual std::string language() = 0;
 
     /// Hands the address to the system and returns at once. A failure is not reported.

@@ -16,6 +16,17 @@ bool DiskFiles::exists(const Path& file) {
     return fs::symlink_status(file, error).type() != fs::file_type::not_found;
 }
 
+Files::Path DiskFiles::followLinks(const Path& file) {
+    constexpr int MostLinks = 40;
+    std::error_code ignored;
+    Path target = file;
+    for (int count = 0; count < MostLinks && fs::is_symlink(target, ignored); ++count) {
+        target = target.parent_path() / fs::read_symlink(target, ignored);
+    }
+    const fs::file_status found = fs::symlink_status(target, ignored);
+    return fs::exists(found) && !fs::is_regular_file(found) ? file : target;
+}
+
 std::optional<std::string> DiskFiles::read(const Path& file) {
     std::error_code error;
     const auto size = fs::file_size(file, error);

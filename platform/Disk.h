@@ -8,6 +8,7 @@ namespace platform {
 class DiskFiles : public Files {
 public:
     bool exists(const Path& file) override;
+    Path followLinks(const Path& file) override;
     std::optional<std::string> read(const Path& file) override;
     bool write(const Path& file, const std::string& bytes) override;
     bool sync(const Path& path) override;

@@ -16,6 +16,9 @@ public:
 
     /// Also true when the system cannot tell, since only a sure "no" makes a name safe to take.
     virtual bool exists(const Path& file) = 0;
+    /// The file that a symbolic link leads to, even one that has yet to be made. Any other path comes back as
+    /// it is, and so does a link that leads round in a circle, or to a folder or a device.
+    virtual Path followLinks(const Path& file) = 0;
     virtual std::optional<std::string> read(const Path& file) = 0;
     /// Creates the file, or replaces what it held.
     virtual bool write(const Path& file, const std::string& bytes) = 0;

@@ -21,9 +21,9 @@ struct Store::Documents {
     }
 };
 
-Store::Store(Files& fileSystem, std::filesystem::path file)
-    : files(fileSystem), path(std::move(file)), documents(std::make_unique<Documents>()),
-      fileExisted(!path.empty() && files.exists(path)) {
+Store::Store(Files& fileSystem, std::filesystem::path file, std::function<void()> onFailure)
+    : files(fileSystem), path(std::move(file)), failureHandler(std::move(onFailure)),
+      documents(std::make_unique<Documents>()), fileExisted(!path.empty() && files.exists(path)) {
     if (fileExisted) {
         documents->opened = Json::parse(files.read(path).value_or(""), nullptr, /*allow_exceptions=*/false);
     }
@@ -72,27 +72,32 @@ void Store::set(const std::string& key, const std::vector<bool>& flags) {
 }
 
 bool Store::flush() {
-    if (path.empty()) {
-        return false;
+    const bool saved = !path.empty() && replace(files.followLinks(path));
+    if (!saved && failureHandler) {
+        std::exchange(failureHandler, nullptr)();
     }
-    const Files::Path draft = path.string() + ".tmp";
+    return saved;
+}
+
+bool Store::replace(const Files::Path& file) {
+    const Files::Path draft = file.string() + ".tmp";
     // Whatever a killed run left under this name must not stand in the way.
     files.remove(draft);
-    if (files.write(draft, documents->written.dump() + '\n') && files.sync(draft) && setOriginalAside() &&
-        files.rename(draft, path)) {
-        return files.sync(path.parent_path());
+    if (files.write(draft, documents->written.dump() + '\n') && files.sync(draft) && setOriginalAside(file) &&
+        files.rename(draft, file)) {
+        return files.sync(file.parent_path());
     }
     files.remove(draft);
     return false;
 }
 
-bool Store::setOriginalAside() {
-    if (mustKeepOriginal && files.exists(path)) {
+bool Store::setOriginalAside(const Files::Path& file) {
+    if (mustKeepOriginal && files.exists(file)) {
         // Bounded, because in a folder that cannot be searched every name seems taken.
         constexpr int MostCopies = 1000;
         int number = 1;
         const auto name = [&] {
-            return Files::Path(path.string() + ".unreadable-" + std::to_string(number));
+            return Files::Path(file.string() + ".unreadable-" + std::to_string(number));
         };
         while (files.exists(name())) {
             if (++number > MostCopies) {
@@ -101,7 +106,7 @@ bool Store::setOriginalAside() {
         }
         // A second name needs no right to read the file and leaves it in place. Moving it is the last
         // resort, on file systems that have no links.
-        if (!files.link(path, name()) && !files.rename(path, name())) {
+        if (!files.link(file, name()) && !files.rename(file, name())) {
             return false;
         }
     }

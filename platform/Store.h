@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -17,8 +18,9 @@ public:
 /// flush replaces the file with what has been set since.
 class Store {
 public:
-    /// With an empty path the store holds nothing and cannot be flushed.
-    Store(Files& fileSystem, std::filesystem::path file);
+    /// With an empty path the store holds nothing and cannot be flushed. `onFailure` is called for the
+    /// first flush that fails, and for no later one.
+    Store(Files& fileSystem, std::filesystem::path file, std::function<void()> onFailure = {});
     ~Store();
 
     /// Nothing for a missing key. Throws `StoreError` when the file is unreadable or the value is no
@@ -37,16 +39,19 @@ public:
     void set(const std::string& key, const std::vector<bool>& flags);
 
     /// All or nothing: whatever fails, and whenever the program is killed, the file holds either the old
-    /// record or the new one. Returns whether the new one is safely on the disk.
+    /// record or the new one. Returns whether the new one is safely on the disk. Where the file is a
+    /// symbolic link, the link stays and its target is replaced.
     bool flush();
 
 private:
     struct Documents;
 
-    bool setOriginalAside();
+    bool replace(const Files::Path& file);
+    bool setOriginalAside(const Files::Path& file);
 
     Files& files;
     std::filesystem::path path;
+    std::function<void()> failureHandler;
     std::unique_ptr<Documents> documents;
     bool fileExisted;
     bool mustKeepOriginal = false;

@@ -19,6 +19,7 @@ public:
     Desktop(std::filesystem::path assets, std::filesystem::path stores);
 
     ImagePtr decodeImage(const std::string& name) override;
+    /// Says once on stderr that there is nowhere to save, or that a save has failed.
     std::unique_ptr<Store> openStore(const std::string& name) override;
     std::string language() override;
     void openUrl(const std::string& url) override;

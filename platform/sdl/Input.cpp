@@ -68,7 +68,7 @@ void dispatch(const SDL_Event& event, Size window, Application& application) {
     const Viewport viewport(window);
     Pointers& pointers = application.pointers;
     switch (event.type) {
-    // SDL sends this for a closed window, and for SIGINT and SIGTERM.
+    // SDL sends this for a closed window, and for SIGINT and SIGTERM. `Window` adds SIGHUP.
     case SDL_QUIT: application.exit(); break;
     case SDL_KEYDOWN: dispatchKey(event.key, application.stage); break;
     case SDL_MOUSEBUTTONDOWN:

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <csignal>
 
 namespace platform::sdl {
 
@@ -13,21 +14,19 @@ namespace {
 
 constexpr Size SmallestWindow{StageWidth / 4, StageHeight / 4};
 
-/// The stage's own size, or as much of it as fits the desktop beside the window's borders.
-Size openingSize(Size borders) {
-    SDL_Rect desktop{0, 0, StageWidth, StageHeight};
-    SDL_GetDisplayUsableBounds(0, &desktop);
-    const Size room{std::min(desktop.w - borders.width, StageWidth),
-                    std::min(desktop.h - borders.height, StageHeight)};
-    return Viewport(room).area().size();
+/// The first display, less the desktop's panels.
+Rect usableArea() {
+    SDL_Rect area{0, 0, StageWidth, StageHeight};
+    SDL_GetDisplayUsableBounds(0, &area);
+    return {area.x, area.y, area.w, area.h};
 }
 
 SDL_Window* createWindow(const std::string& title) {
-    const Size size = openingSize({});
+    const auto [x, y, width, height] = openingPlace(usableArea(), {});
     // Hidden at first, because creating the renderer may replace the native window.
     SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                         size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(title.c_str(), x, y, width, height,
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         throw Error("cannot open a window");
     }
@@ -44,18 +43,37 @@ SDL_Renderer* createRenderer(SDL_Window& window) {
 
 /// Returns false while the window manager has not yet said how wide the borders are.
 bool makeRoomForBorders(SDL_Window& window) {
-    int top = 0;
-    int left = 0;
-    int bottom = 0;
-    int right = 0;
-    SDL_GetWindowBordersSize(&window, &top, &left, &bottom, &right);
-    if (const Size size = openingSize({left + right, top + bottom}); size != openingSize({})) {
-        SDL_SetWindowSize(&window, size.width, size.height);
+    Borders borders;
+    SDL_GetWindowBordersSize(&window, &borders.top, &borders.left, &borders.bottom, &borders.right);
+    if (borders == Borders{}) {
+        return false;
     }
-    return top + left + bottom + right > 0;
+    const Rect place = openingPlace(usableArea(), borders);
+    SDL_SetWindowSize(&window, place.width, place.height);
+    SDL_SetWindowPosition(&window, place.x, place.y);
+    return true;
+}
+
+/// Closing the terminal sends SIGHUP, which would skip the exit save. SDL turns SIGTERM into a request to
+/// quit.
+void quitOnHangUp() {
+    // Under nohup the signal is ignored, and stays so.
+    if (std::signal(SIGHUP, SIG_IGN) != SIG_IGN) {
+        std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+    }
 }
 
 } // namespace
+
+Rect openingPlace(Rect usable, Borders borders) {
+    const Rect room{usable.x + borders.left, usable.y + borders.top,
+                    usable.width - borders.left - borders.right,
+                    usable.height - borders.top - borders.bottom};
+    const Size size =
+        Viewport({std::min(room.width, StageWidth), std::min(room.height, StageHeight)}).area().size();
+    return {room.x + (room.width - size.width) / 2, room.y + (room.height - size.height) / 2, size.width,
+            size.height};
+}
 
 Window::Video::Video() {
     // Left to itself SDL falls back to an invisible display, and the game would run unseen. Wayland's
@@ -71,6 +89,7 @@ Window::Video::Video() {
     }
     // There is nothing to type, so no input method or on-screen keyboard should come up.
     SDL_StopTextInput();
+    quitOnHangUp();
 }
 
 Window::Window(const Options& options)

@@ -11,6 +11,20 @@ class Application;
 
 namespace platform::sdl {
 
+/// The widths of the frame that the window manager puts round a window.
+struct Borders {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+
+    bool operator==(const Borders&) const = default;
+};
+
+/// Where the window's inside opens: at the stage's own size, or as much of it as fits, and centred with its
+/// frame in the usable part of the desktop.
+Rect openingPlace(Rect usable, Borders borders);
+
 /// The desktop window that shows an application and drives it.
 class Window {
 public:

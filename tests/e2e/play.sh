@@ -7,6 +7,7 @@ set -euo pipefail
 work=$(mktemp -d)
 build=$(realpath "$1")
 program="$work/any prefix/bin/kessvale"
+installed="$work/any prefix/share/kessvale"
 store=$work/data/Quorlin/Kessvale/Quorlin.Kessvale.json
 game=
 trap 'kill -KILL $game 2>/dev/null || true; kill ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -44,7 +45,8 @@ gone() { ! kill -0 "$game" 2>/dev/null; }
 click() { xdotool mousemove "$1" "$2" click 1; }
 
 start() {
-    "$program" &
+    # A script's background jobs ignore SIGINT, and under nohup SIGHUP too.
+    env --default-signal=INT,HUP "$program" &
     game=$!
     await board_shown
     xdotool search --sync --onlyvisible --name '^Kessvale$' windowfocus --sync
@@ -86,6 +88,8 @@ refuses() {
 }
 
 cmake --install "$build" --prefix "$work/any prefix" >/dev/null
+# Some other program's folder, which the game must not take for its own.
+mkdir -p "$work/any prefix/bin/data/"{assets,fonts}
 cd /
 Xvfb -displayfd 3 -screen 0 1668x1080x24 -noreset 3>"$work/display" 2>/dev/null &
 xvfb=$!
@@ -104,9 +108,10 @@ export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 echo leak:libdbus >"$work/leaks"
 export LSAN_OPTIONS=suppressions=$work/leaks:print_suppressions=0
 
-echo "The desktop entry and the icon are installed"
+echo "The desktop entry, the icon and the font's licence are installed"
 grep -qxF "Exec=\"$program\"" "$work/any prefix/share/applications/kessvale.desktop" || fail "no desktop entry"
 test -s "$work/any prefix/share/icons/hicolor/256x256/apps/kessvale.png" || fail "no icon"
+grep -q "Apache License" "$installed/fonts/Roboto-LICENSE.txt" || fail "no licence for the font"
 
 echo "First run: close How to Play, and win level 1 past its hint"
 start
@@ -151,7 +156,7 @@ stored '.lang == 2 and .lastLevel == 2 and ([.levelsWon[] | select(.)] | length)
 echo "Second run: the win and the language are back"
 start
 await list_shown
-shows "$(convert "$build/data/assets/y60.png" -alpha off -format '%[hex:p{120,40}]' info:)" 120x116+80+52 ||
+shows "$(convert "$installed/assets/y60.png" -alpha off -format '%[hex:p{120,40}]' info:)" 120x116+80+52 ||
     fail "level 1 has no badge"
 choose_from_menu 510
 shows 2F6F9F 1x1+722+650 || fail "Español is not selected"
@@ -163,17 +168,16 @@ kill -TERM "$game"
 await_exit
 stored '.lang == 1 and .levelsWon[1]' || fail "the exit did not save"
 
-echo "A fresh store takes the locale's language, and SIGINT saves it"
-rm "$store"
-# A script's background jobs ignore SIGINT unless job control is on.
-set -m
-LANG=es_MX.UTF-8 start
-set +m
-kill -INT "$game"
-await_exit
-stored '.lang == 2' || fail "the locale was not followed"
+echo "A fresh store takes the locale's language, and SIGINT and SIGHUP save it"
+for signal in INT HUP; do
+    rm "$store"
+    LANG=es_MX.UTF-8 start
+    kill -$signal "$game"
+    await_exit
+    stored '.lang == 2' || fail "the locale was not followed, or SIG$signal did not save"
+done
 
 echo "No display, and no font"
 refuses "cannot open a display" env -u XDG_RUNTIME_DIR -u DISPLAY "$program"
-rm "$work/any prefix/share/kessvale/fonts/Roboto-Bold.ttf"
+rm "$installed/fonts/Roboto-Bold.ttf"
 refuses "cannot load the font" "$program"

@@ -108,6 +108,38 @@ TEST_F(StoreFile, WhatCannotEvenBeReadIsKeptAndNeverOverAnEarlierCopy) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.path / "store.json.unreadable-2"));
 }
 
+TEST_F(StoreFile, LinksStayAndTheirTargetIsMadeOrReplacedAllOrNothing) {
+    const auto target = folder.path / "synced/real.json";
+    std::filesystem::create_symlink("synced/middle.json", file);
+    EXPECT_FALSE(save(disk, 1)) << "the target's folder is away";
+
+    std::filesystem::create_directory(folder.path / "synced");
+    std::filesystem::create_symlink("real.json", folder.path / "synced/middle.json");
+    EXPECT_TRUE(save(disk, 2));
+    EXPECT_EQ(disk.read(target), newBytes);
+
+    FaultyDisk killedInTheWrite(0, Fault::Kill);
+    save(killedInTheWrite, 3);
+    EXPECT_EQ(disk.read(target), newBytes);
+
+    EXPECT_TRUE(save(disk, 3));
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(Store(disk, target).integer("n"), 3);
+    EXPECT_EQ(disk.read(target.string() + ".unreadable-1"), newBytes);
+}
+
+TEST_F(StoreFile, LinkThatCannotLeadToAFileIsSetAsideItself) {
+    std::filesystem::create_directory(folder.path / "folder");
+    for (const char* target : {"folder", "store.json"}) {
+        disk.remove(file);
+        disk.remove(firstCopy);
+        std::filesystem::create_symlink(target, file);
+        EXPECT_TRUE(save(disk, 2));
+        EXPECT_EQ(std::filesystem::read_symlink(firstCopy), target);
+        EXPECT_TRUE(std::filesystem::is_directory(folder.path / "folder"));
+    }
+}
+
 TEST_F(StoreFile, DiskReportsAWriteThatDidNotFit) {
     EXPECT_FALSE(disk.write("/dev/full", newBytes));
 }

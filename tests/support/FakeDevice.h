@@ -10,6 +10,7 @@
 class MemoryFiles : public platform::Files {
 public:
     bool exists(const Path& file) override { return contents.contains(file); }
+    Path followLinks(const Path& file) override { return file; }
     std::optional<std::string> read(const Path& file) override { return contents.at(file); }
     bool write(const Path& file, const std::string& bytes) override;
     bool sync(const Path& /*path*/) override { return true; }
