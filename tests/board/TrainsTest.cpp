@@ -2,12 +2,30 @@
 #include "board/Station.h"
 #include "screens/EndGameDialog.h"
 #include "tests/support/BoardTest.h"
+#include "texts/Lang.h"
 
 using namespace platform;
 
 namespace {
 
 using Trains = BoardTest;
+
+struct Livery {
+    std::string name;
+    std::string spanishName;
+    std::string stationMark;
+    std::string station;
+    std::string engine;
+    std::string car;
+};
+
+const std::vector<Livery> Liveries{
+    {"blue", "azul", "B", "S1.png", "ttb.png", "ttbf.png"},
+    {"red", "rojo", "R", "S2.png", "tt.png", "ttf.png"},
+    {"green", "verde", "G", "S3.png", "ttg.png", "ttgf.png"},
+    {"purple", "púrpura", "P", "S4.png", "ttp.png", "ttpf.png"},
+    {"orange", "naranja", "O", "S5.png", "tto.png", "ttof.png"},
+};
 
 TEST_F(Trains, EachPieceTurnsOrDerailsAnEngineByTheSideOfEntry) {
     constexpr Direction Derail{0, 0};
@@ -97,6 +115,58 @@ TEST_F(Trains, ImageFacesTheDirectionAndIsCentredOnThePoint) {
         EXPECT_EQ(engine.map->rotation(), degrees);
         EXPECT_NEAR(centre.x, 0, tolerance);
         EXPECT_NEAR(centre.y, 0, tolerance);
+    }
+}
+
+TEST_F(Trains, EveryColourShowsItsOwnPicturesInPlaceFromDepartureToTheEndOfTheRunIn) {
+    const std::map<Point, int> degreesByHeading{{{1, 0}, 0},    {{1, 1}, 45},   {{0, 1}, 90},
+                                                {{-1, 1}, 135}, {{-1, 0}, 180}, {{-1, -1}, -135},
+                                                {{0, -1}, -90}, {{1, -1}, -45}};
+    for (const Livery& livery : Liveries) {
+        SCOPED_TRACE(livery.name);
+        playBoard({"1 ─ ┐ . ┌ ─ ┐ . . .",                          //
+                   ". . └ ─ ┘ . │ . . .",                          //
+                   ". . " + livery.stationMark + " . . . │ . . .", //
+                   ". . └ ─ ─ ─ ┘ . . ."},
+                  "start 1 right " + livery.name + "@0");
+        ASSERT_TRUE(shows(livery.station));
+        EXPECT_EQ(look().find(livery.station)->area, (Rect{388, 366, 128, 128}));
+
+        std::set<std::pair<std::string, int>> seen;
+        const auto checkPicture = [&](const TrainCar& train, const std::string& picture) {
+            SCOPED_TRACE(testing::Message() << picture << " at " << train.x << ", " << train.y);
+            const Snapshot snapshot = look();
+            const Snapshot::Item* item = snapshot.find(picture);
+            ASSERT_TRUE(item);
+            EXPECT_NEAR(item->area.centre().x, train.x, 1);
+            EXPECT_NEAR(item->area.centre().y, train.y, 1);
+            EXPECT_EQ(item->degrees, degreesByHeading.at({train.xVel, train.yVel}));
+            seen.emplace(picture, item->degrees);
+        };
+        const Engine& engine = *engines()[0];
+        play({}, [&](int tick) {
+            if (tick >= 80 && Kessvale::outstandingTrains > 0) {
+                checkPicture(engine, livery.engine);
+            }
+            if (tick >= 90) {
+                checkPicture(*engine.fc, livery.car);
+            }
+        });
+        EXPECT_TRUE(shows("You have Won!"));
+        ASSERT_EQ(seen.size(), 2 * degreesByHeading.size());
+    }
+}
+
+TEST_F(Trains, LossSentenceCallsEveryColourByItsOwnName) {
+    for (const Livery& livery : Liveries) {
+        for (const auto& [lang, sentence] :
+             {std::pair{Lang::English, "A " + livery.name + " train has ran out of track"},
+              {Lang::Spanish, "Un tren " + livery.spanishName + " ha descarrilado"}}) {
+            playBoard({"1 │ R . . . . . . ."}, "start 1 right " + livery.name + "@0");
+            Lang::lang = lang;
+            play({});
+            EXPECT_TRUE(shows(sentence)) << sentence;
+        }
     }
 }
 

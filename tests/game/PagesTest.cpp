@@ -166,15 +166,28 @@ TEST_F(Pages, BackClosesTheOverlayFirstAndExitsOnlyFromTheList) {
     EXPECT_TRUE(application->exited()) << "also from under the locked-level dialog";
 }
 
-TEST_F(Pages, KeysActOnceWhileAButtonHasTheFocus) {
-    inLevel();
-    openPage("Options");
-    tap("English");
-    ASSERT_EQ(stage().focus(), OptionScreen::diff1);
-    press(Back);
-    EXPECT_EQ(Kessvale::newActivePage, page::Board);
-    settle();
-    EXPECT_EQ(state(), "0");
+TEST_F(Pages, FocusedButtonPassesBackAndMenuOnAndTheyActOnce) {
+    int reachedTheStage = 0;
+    platform::Watch<platform::KeyEvent&> watch([&](auto&) { ++reachedTheStage; });
+    for (const auto& [name, button] : {std::pair{"Options", "English"}, {"About", "Email Help"}}) {
+        SCOPED_TRACE(button);
+        inLevel();
+        openPage(name);
+        tap(button);
+        ASSERT_TRUE(stage().focus());
+        watch.start(stage().keys);
+
+        for (const bool opens : {true, false}) {
+            press(Menu);
+            settle();
+            EXPECT_EQ(menuShown(), opens);
+        }
+        press(Back);
+        EXPECT_EQ(Kessvale::newActivePage, page::Board);
+        settle();
+        EXPECT_EQ(state(), "0");
+        EXPECT_EQ(reachedTheStage, 0) << "so it was the button that told the controller";
+    }
 }
 
 TEST_F(Pages, LetterKeysScrollTheListAlsoBeneathAPageAndAreHarmlessWithoutOne) {

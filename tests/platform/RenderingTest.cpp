@@ -1,37 +1,113 @@
 #include "board/Track.h"
 #include "platform/Application.h"
+#include "platform/Bitmap.h"
+#include "platform/Buttons.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/SdlCanvas.h"
+#include "screens/LevelButton.h"
 #include "screens/Palette.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <complex>
+#include <numbers>
+
 using namespace platform;
 
 namespace {
 
-/// Draws with the real pictures and SDL's software renderer, into memory.
+/// Draws with the real pictures and SDL's software renderer, into memory. One canvas serves every size, as
+/// it does in a window that is resized.
 struct Rendering : testing::Test {
-    void drawAt(Size size) {
+    void drawAt(Size size) { drawAt(size, canvas); }
+
+    void drawAt(Size size, sdl::SdlCanvas& with) {
         application.clock.advanceTo(application.clock.now());
-        screen.reset(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888));
-        const sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(
-            SDL_CreateSoftwareRenderer(screen.get()));
-        sdl::SdlCanvas(*renderer, fonts, palette::Ground).drawFrame(application.stage);
-        SDL_RenderFlush(renderer.get());
+        const sdl::Texture window(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888,
+                                                    SDL_TEXTUREACCESS_TARGET, size.width, size.height));
+        SDL_SetRenderTarget(renderer.get(), window.get());
+        with.drawFrame(application.stage);
+        width = size.width;
+        pixels.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), 4 * width);
     }
 
-    Color pixel(int x, int y) const {
-        return Color::rgb(static_cast<Uint32*>(screen->pixels)[y * screen->w + x]);
+    Color pixel(int x, int y) const { return Color::rgb(*(pixels.begin() + std::ptrdiff_t{y} * width + x)); }
+
+    /// The box round all within `area` that is not bare ground.
+    Rect inkIn(Rect area) const {
+        SDL_Rect ink{};
+        for (int y = area.y; y < area.bottom(); ++y) {
+            for (int x = area.x; x < area.right(); ++x) {
+                if (const SDL_Rect dot{x, y, 1, 1}; pixel(x, y) != palette::Ground) {
+                    SDL_UnionRect(&ink, &dot, &ink);
+                }
+            }
+        }
+        return {ink.x, ink.y, ink.w, ink.h};
     }
 
     TempFolder folder;
     sdl::Desktop desktop{DATA_FOLDER "/assets", folder.path};
     sdl::Fonts fonts{DATA_FOLDER "/fonts"};
     Application application{desktop};
-    sdl::Surface screen;
+    sdl::Surface unused{SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888)};
+    sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer{SDL_CreateSoftwareRenderer(unused.get())};
+    sdl::SdlCanvas canvas{*renderer, fonts, palette::Ground};
+    std::vector<Uint32> pixels;
+    int width = 0;
 };
+
+TEST_F(Rendering, TextIsPaintedCentredOrFromTheLeftWithEachLineBeneathTheLast) {
+    application.stage.add<TextField>("HHHH\nHH", TextFormat{.size = 100}, Point{200, 100}, 800);
+    application.stage.add<TextField>("HH", TextFormat{.size = 100, .align = Align::Left}, Point{200, 600},
+                                     800);
+    drawAt(StageArea.size());
+
+    // Lines of this size are 140 apart and have their baseline at 106. Capitals are 71 high and 71 wide.
+    for (const auto& [top, letters, centreX] : {std::tuple{100, 4, 600}, {240, 2, 600}, {600, 2, 271}}) {
+        SCOPED_TRACE(top);
+        const Rect ink = inkIn({0, top, StageWidth, 140});
+        EXPECT_NEAR(ink.bottom(), top + 106, 2);
+        EXPECT_NEAR(ink.height, 71, 2);
+        EXPECT_NEAR(ink.width, 71 * letters - 16, 4);
+        EXPECT_NEAR(ink.centre().x, centreX, 3);
+    }
+}
+
+TEST_F(Rendering, PictureIsTurnedClockwiseAboutItsCorner) {
+    constexpr Point Corner{800, 500};
+    const auto curve = application.stage.add<Bitmap>(application.image("3.png"));
+    curve->setPosition(Corner);
+    for (const int degrees : {0, 45, 90, 135, 180, -135, -90, -45}) {
+        curve->setRotation(degrees);
+        drawAt(StageArea.size());
+        const auto isTrackAt = [&](double x, double y) {
+            const auto turned = std::complex(x, y) * std::polar(1.0, degrees * std::numbers::pi / 180);
+            return pixel(Corner.x + static_cast<int>(turned.real()),
+                         Corner.y + static_cast<int>(turned.imag()))
+                       .green < 210;
+        };
+        // This curve joins the picture's top and right edges.
+        EXPECT_TRUE(isTrackAt(64, 4) && isTrackAt(124, 64)) << degrees;
+        EXPECT_FALSE(isTrackAt(64, 124) || isTrackAt(4, 64) || isTrackAt(64, -4) || isTrackAt(132, 64))
+            << degrees;
+    }
+}
+
+TEST_F(Rendering, CanvasDrawsAfterAResizeWhatANewOneWould) {
+    application.stage.add<Track>(3, 2, 2);
+    application.stage.add<LevelButton>(1);
+    application.stage.add<Button>()->setBounds({800, 400, 300, 100});
+    for (const Size size : {Size{1668, 1080}, Size{834, 540}, Size{1034, 540}, Size{1920, 1200}}) {
+        drawAt(size);
+        const auto resized = pixels;
+        sdl::SdlCanvas fresh(*renderer, fonts, palette::Ground);
+        drawAt(size, fresh);
+        EXPECT_TRUE(pixels == resized) << size.width;
+    }
+}
 
 TEST_F(Rendering, TrackHasNoSeamsAndNoVisibleVeilAtAnyWindowSize) {
     for (int column = 0; column < 10; ++column) {

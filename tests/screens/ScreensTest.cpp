@@ -1,10 +1,12 @@
 #include "board/Station.h"
 #include "board/Switch.h"
 #include "platform/ScrollPane.h"
+#include "platform/sdl/Input.h"
 #include "screens/OptionScreen.h"
 #include "screens/Palette.h"
 #include "screens/Settings.h"
 #include "tests/support/GameTest.h"
+#include "texts/Lang.h"
 
 #include <gmock/gmock.h>
 
@@ -39,6 +41,44 @@ TEST_F(Screens, FiveLevelsBeyondTheCountOfWinsAreOpenAndALockHidesABadge) {
     EXPECT_TRUE(trainsRun());
 }
 
+TEST_F(Screens, ListAfterAWinShowsTheBadgeAndOneMoreOpenLevel) {
+    atList();
+    EXPECT_EQ(iconOf(2), "");
+    EXPECT_EQ(iconOf(7), "l.png");
+    startLevel(2);
+    ASSERT_TRUE(playToWin());
+    tap("Home Screen");
+    EXPECT_EQ(iconOf(2), "y60.png");
+    EXPECT_EQ(iconOf(7), "");
+    EXPECT_EQ(iconOf(8), "l.png");
+    tap("Level 7");
+    EXPECT_TRUE(trainsRun());
+}
+
+TEST_F(Screens, ListFollowsTheMouseWheelAndADragInAHalfSizeWindow) {
+    atList();
+    const auto send = [this](const SDL_Event& event) { sdl::dispatch(event, {834, 540}, *application); };
+    const auto labelY = [this] { return look().find("Level 22")->area.y; };
+    const int start = labelY();
+
+    // SDL counts a turn towards the user, which scrolls down, as negative.
+    for (const auto& [notches, rise] : {std::pair{-2, 312}, {1, 156}, {1, 0}}) {
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.y = notches;
+        wheel.wheel.preciseY = static_cast<float>(notches);
+        wheel.wheel.mouseX = wheel.wheel.mouseY = 300;
+        send(wheel);
+        EXPECT_EQ(labelY(), start - rise);
+    }
+
+    send({.button = {SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 300, 400}});
+    for (const int y : {300, 200, 350}) {
+        send({.motion = {SDL_MOUSEMOTION, 0, 0, 0, SDL_BUTTON_LMASK, 300, y, 0, 0}});
+        EXPECT_EQ(labelY(), start - 2 * (400 - y) + Pointers::Slop);
+    }
+}
+
 TEST_F(Screens, LastRowOfTheListScrollsFullyIntoView) {
     atList();
     pointers().wheel({800, 500}, 10'000);
@@ -63,6 +103,31 @@ TEST_F(Screens, DialogsKeepTapsDragsAndTheWheelFromWhatLiesBeneath) {
     settle();
     EXPECT_EQ(find<Switch>()->active, 0);
     EXPECT_FALSE(menuShown());
+}
+
+TEST_F(Screens, EachHintLevelShowsItsOwnText) {
+    struct Case {
+        int level;
+        std::string english;
+        std::string spanish;
+    };
+    for (const auto& [level, english, spanish] : std::vector<Case>{
+             {1, "to the red station, and the blue trains to", "azules a la estacion azul."},
+             {3, "(or even more) different colours", "(o más) colores diferentes"},
+             {9, "Sometimes the trains will have to circle back",
+              "siempre tengan una vía disponible en frente."},
+             {15, "your timing in order to avoid a collision", "cuidadosamente, para evitar una colisión."},
+             {23, "one starting station", "de una estación inicial"},
+             {40, "three different tracks", "tres pistas diferentes"},
+         }) {
+        launchWithWins(40);
+        tapLevel(level);
+        EXPECT_TRUE(shows(english)) << level;
+        Lang::lang = Lang::Spanish;
+        press(Back);
+        tapLevel(level);
+        EXPECT_TRUE(shows(spanish)) << level;
+    }
 }
 
 TEST_F(Screens, FirstHintLeavesTheSwitchAndTheStationsInView) {

@@ -21,17 +21,17 @@ void Snapshot::draw(const Box& box) {
 }
 
 void Snapshot::draw(const ImagePtr& image, int degrees) {
-    record(dynamic_cast<const NamedImage&>(*image).name, rotatedBounds(image->size, degrees));
+    record(dynamic_cast<const NamedImage&>(*image).name, rotatedBounds(image->size, degrees), degrees);
 }
 
 void Snapshot::draw(const std::string& line, const TextFormat& /*format*/, Rect area) {
     record(line, area);
 }
 
-void Snapshot::record(const std::string& name, Rect area) {
+void Snapshot::record(const std::string& name, Rect area, int degrees) {
     area.x += origins.back().x;
     area.y += origins.back().y;
     if (StageArea.contains(area.centre())) {
-        items.push_back({name, area});
+        items.push_back({name, area, degrees});
     }
 }

@@ -12,6 +12,8 @@ public:
         /// A line of text, or a picture's file name.
         std::string name;
         platform::Rect area;
+        /// How far a picture is turned, clockwise.
+        int degrees = 0;
     };
 
     /// The topmost item of that name.
@@ -29,7 +31,7 @@ public:
     void draw(const std::string& line, const platform::TextFormat& format, platform::Rect area) override;
 
 private:
-    void record(const std::string& name, platform::Rect area);
+    void record(const std::string& name, platform::Rect area, int degrees = 0);
 
     std::vector<platform::Point> origins{{0, 0}};
 };
