@@ -1,4 +1,6 @@
+#include "tests/support/TempFolder.h"
 #include "tests/tools/LevelText.h"
+#include "tools/levels/Commands.h"
 #include "tools/levels/check/Rules.h"
 #include "tools/levels/generate/Builder.h"
 #include "tools/levels/model/LevelFiles.h"
@@ -83,6 +85,15 @@ TEST(LevelDesign, SolvingTakesADetourOnlyWhereThereIsOne) {
     EXPECT_THAT(levelFaults(level, 15), IsEmpty());
 
     EXPECT_FALSE(solve(sampleWith({{"blue@150", "blue@150 red@190"}}), fairPace(21)));
+}
+
+TEST(LevelDesign, SolvingAFileIgnoresItsOldTaps) {
+    const TempFolder folder;
+    Options options;
+    options.paths = {folder.path / "030.level"};
+    writeFile(options.paths[0], edited(SampleLevel, {{" a ", " k "}, {"switch a", "switch k"}}));
+    ASSERT_TRUE(solveCommand(options));
+    EXPECT_THAT(levelFaults(readLevel(options.paths[0]), 30), IsEmpty());
 }
 
 TEST(LevelDesign, NewTapsLeaveTheRestOfAFileAlone) {

@@ -51,7 +51,8 @@ bool build(const std::vector<LevelPlan>& plans, const Options& options) {
 
 bool solveFile(const std::filesystem::path& path) {
     const std::string text = readFile(path);
-    LevelRecord level = parseLevel(path.string(), text);
+    // The old taps may name switches that an edit has taken away.
+    LevelRecord level = parseLevel(path.string(), withoutTaps(text));
     const int number = std::atoi(path.stem().c_str());
 
     Faults faults = soundnessFaults(level);

@@ -139,6 +139,17 @@ std::string formatLevel(const LevelRecord& level, std::string_view comment) {
     return out.str();
 }
 
+std::string withoutTaps(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    std::string out;
+    for (std::string line; std::getline(in, line); out += '\n') {
+        std::string first;
+        std::istringstream(line) >> first;
+        out += first == "taps" ? "" : line;
+    }
+    return out;
+}
+
 std::string withTaps(std::string_view text, std::span<const TapRecord> taps) {
     std::istringstream in{std::string(text)};
     std::ostringstream out;

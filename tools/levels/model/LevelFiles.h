@@ -25,6 +25,9 @@ std::vector<LevelRecord> readCatalogue(const std::filesystem::path& folder);
 /// The text of a level file. Switches are lettered in the order of the record.
 std::string formatLevel(const LevelRecord& level, std::string_view comment);
 
+/// Empties the `taps` lines in the text of a level file. The other lines keep their numbers.
+std::string withoutTaps(std::string_view text);
+
 /// Replaces the `taps` lines in the text of a level file, and keeps all else as its author wrote it.
 std::string withTaps(std::string_view text, std::span<const TapRecord> taps);
 
