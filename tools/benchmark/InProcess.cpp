@@ -131,18 +131,27 @@ void tickWith22Engines(State& state) {
         std::ranges::max(totals) * 1e6 / Stretch / static_cast<double>(state.iterations());
 }
 
-/// With the first frame, in which the labels are painted.
+/// As a player meets it on leaving a level: with the first frame, in which every label in view is painted.
 void buildList(State& state) {
     Rig rig;
+    // Two seconds of play, which is longer than the canvas keeps the labels of the last list.
+    constexpr int FramesOfPlay = 67;
     int round = 0;
+    double slowest = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        // Far from the last place in the list, so that no label has been painted yet.
         rig.startLevel(1 + ++round * 37 % Kessvale::MAXLEVEL);
-        state.SetIterationTime(secondsFor([&rig] {
+        for (int frame = 0; frame < FramesOfPlay; ++frame) {
+            rig.playTick();
+            rig.frame();
+        }
+        const double seconds = secondsFor([&rig] {
             rig.game.showHighScores();
             rig.frame();
-        }));
+        });
+        state.SetIterationTime(seconds);
+        slowest = std::max(slowest, seconds);
     }
+    state.counters["slowest_ms"] = slowest * 1e3;
 }
 
 /// With the first frame. `first_ms` is the first level of a run, for which the pictures are also decoded.
@@ -160,12 +169,17 @@ void startLevel(State& state) {
     }
 }
 
-/// Runs the window's own loop for a while.
-void stillScreen(State& state, bool afterWin) {
+enum class Still { FirstList, WinDialog, ListAfterALevel };
+
+/// Runs the window's own loop for a while. After a win the game timer goes on, with nothing to do.
+void stillScreen(State& state, Still screen) {
     Rig rig;
-    if (afterWin) {
+    if (screen != Still::FirstList) {
         rig.startLevel(1);
         rig.playToTheEnd();
+    }
+    if (screen == Still::ListAfterALevel) {
+        rig.game.closeDialogMainMenu();
     }
     std::size_t framesBefore = 0;
     std::clock_t cpuBefore = 0;
@@ -220,6 +234,9 @@ BENCHMARK(dialogOverBoardFrame)->UseRealTime()->Iterations(200)->Unit(benchmark:
 BENCHMARK(tickWith22Engines)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(buildList)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(startLevel)->UseManualTime()->Iterations(Kessvale::MAXLEVEL)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(stillScreen, list, false)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(stillScreen, won, true)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(stillScreen, firstList, Still::FirstList)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(stillScreen, listAfterALevel, Still::ListAfterALevel)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(stillScreen, won, Still::WinDialog)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(heapOverAllLevels)->Iterations(1)->Unit(benchmark::kSecond);
