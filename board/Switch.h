@@ -18,7 +18,7 @@ public:
     const std::shared_ptr<Track> t1;
     const std::shared_ptr<Track> t2;
     const std::shared_ptr<Track> t3;
-    /// The chosen alternative: 0 for `t1`, 1 for `t2`, 2 for `t3`.
+    /// Which piece the trains follow now, counted from zero in tap order.
     int active = 0;
 
 private:
